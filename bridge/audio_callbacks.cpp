@@ -28,8 +28,11 @@ void RunStereoFrames(TTarn& effect, Sample** inputs, Sample** outputs, int32_t f
   Sample* const outLeft = outputs[0];
   Sample* const outRight = outputs[1];
   for (int32_t i = 0; i < frames; ++i) {
-    effect.Samples[0] = inLeft[i];
-    effect.Samples[1] = inRight[i];
+    // Both are read first so that they can be stored as one. A section that loads them as one
+    // would otherwise stall on every frame.
+    const double left = inLeft[i], right = inRight[i];
+    effect.Samples[0] = left;
+    effect.Samples[1] = right;
     effect.RunSample();
     outLeft[i] = static_cast<Sample>(effect.Samples[0]);
     outRight[i] = static_cast<Sample>(effect.Samples[1]);

@@ -64,10 +64,9 @@ void TTarnEffect::CheckDisplay() {
 }
 
 void TTarnEffect::ReportLatency() {
-  const double latency = Latency;
-  if (NearlyEqual(latency, ReportedLatency)) return;
-  ReportedLatency = FiniteOrZero(latency);
-  VeST_SetInitialDelay(VeST, TolerantTrunc(latency));
+  if (NearlyEqual(Latency, ReportedLatency)) return;
+  ReportedLatency = FiniteOrZero(Latency);
+  VeST_SetInitialDelay(VeST, TolerantTrunc(Latency));
 }
 
 void TTarnEffect::FollowTransport() {
@@ -85,6 +84,6 @@ void TTarnEffect::FollowTransport() {
 
 void TTarnEffect::ReadSliders() {
   BiasRange = FiniteOrZero(SliderValues[kBiasRangeSlider]);
-  DecayMultiplier = FiniteOrZero(std::pow(1.0 + SliderValues[kTempoBiasSlider], double{BiasRange}));
+  DecayMultiplier = FiniteOrZero(std::pow(1.0 + SliderValues[kTempoBiasSlider], BiasRange));
   StereoLink = FiniteOrZero(SliderValues[kStereoLinkSlider]);
 }

@@ -1,43 +1,36 @@
 // The signal path: block DC, follow the peaks, apply the gain.
 //
-// Left and right travel as the two lanes of one vector. Every operation, ?: included, works lane
-// by lane and rounds as it would on a lone double, and no branch depends on the waveform.
+// No branch depends on the waveform, so noise costs what a tone does. Each frame waits for the
+// state of the one before, so the guards on that state sit behind branches that real audio never
+// takes.
 
-#include <limits>
-
+#include "effect/stereo.h"
 #include "effect/tarn_effect.h"
 #include "runtime/numbers.h"
 
 namespace {
 
-using TStereo [[gnu::vector_size(2 * sizeof(double))]] = double;
-using TStereoBits [[gnu::vector_size(2 * sizeof(double))]] = int64_t;
-
 constexpr double kDcPole = 0.9999;
 constexpr double kPeakFloor = 0.04;
 constexpr double kTargetPeak = 0.5;
+
+struct TDcBlocker {
+  TStereo Input;
+  TStereo Output;
+};
 
 struct TPeaks {
   TStereo Positive;
   TStereo Negative;
 };
 
-TStereo Both(double value) { return TStereo{value, value}; }
-TStereo Max(TStereo a, TStereo b) { return a > b ? a : b; }
-TStereo Min(TStereo a, TStereo b) { return a < b ? a : b; }
-TStereo Magnitude(TStereo value) { return Max(value, -value); }
-
-TStereo FiniteOrZero(TStereo value) {
-  return Magnitude(value) <= std::numeric_limits<double>::max() ? value : 0.0;
-}
-
-void Store(TStereo value, TShared<double>& left, TShared<double>& right) {
-  left = value[0];
-  right = value[1];
-}
-
-TStereo BlockDc(TStereo input, TStereo previousInput, TStereo previousOutput) {
-  return FiniteOrZero(previousOutput * kDcPole + input - previousInput);
+// An input that is not finite spoils the output too, so one test serves both.
+TDcBlocker BlockDc(TDcBlocker previous, TStereo input) {
+  const TStereo output = previous.Output * kDcPole + input - previous.Input;
+  if (BothFinite(output)) [[likely]] {
+    return {input, output};
+  }
+  return {FiniteOrZero(input), FiniteOrZero(output)};
 }
 
 // The louder channel's sample in both lanes; on a tie, the right one's.
@@ -46,14 +39,25 @@ TStereo Louder(TStereo signal) {
   return Magnitude(left) > Magnitude(right) ? left : right;
 }
 
-// Peaks rise at once, and fall back to their floor only while there is something to hear.
-TPeaks FollowPeaks(TPeaks peaks, TStereo control, double decay) {
+// Peaks hold through silence. Only wild slider values can make one overflow.
+TPeaks Decay(TPeaks peaks, TStereo control, double decay) {
   const TStereo fall = Magnitude(control) < kEqualEpsilon ? 0.0 : Both(decay);
-  return {Max(FiniteOrZero(peaks.Positive - fall), Max(control, Both(kPeakFloor))),
-          Min(FiniteOrZero(peaks.Negative + fall), Min(control, Both(-kPeakFloor)))};
+  const TStereo positive = peaks.Positive - fall, negative = peaks.Negative + fall;
+  if (BothFinite(positive - negative)) [[likely]] {
+    return {positive, negative};
+  }
+  return {FiniteOrZero(positive), FiniteOrZero(negative)};
 }
 
-// Needs no guard: no sample exceeds its peak, and no peak is below the floor.
+// A peak falls back slowly, never below the floor, and rises with the signal at once.
+TPeaks FollowPeaks(TPeaks peaks, TStereo control, double decay) {
+  const TPeaks fallen = Decay(peaks, control, decay);
+  return {Max(fallen.Positive, Max(control, Both(kPeakFloor))),
+          Min(fallen.Negative, Min(control, Both(-kPeakFloor)))};
+}
+
+// Each half-wave has its own gain. This needs no guard: no sample exceeds its peak, and no peak is
+// below the floor.
 TStereo ApplyGain(TStereo signal, TStereo control, TPeaks peaks) {
   const TStereo peak = control > 0.0 ? peaks.Positive : -peaks.Negative;
   return kTargetPeak / peak * signal;
@@ -64,11 +68,12 @@ TStereo ApplyGain(TStereo signal, TStereo control, TPeaks peaks) {
 void TTarnEffect::RunSample() {
   CopyHostValues();
 
-  const TStereo input{Samples[0], Samples[1]};
-  const TStereo signal =
-      BlockDc(input, TStereo{DcPrevInputL, DcPrevInputR}, TStereo{DcStateL, DcStateR});
-  Store(signal, DcStateL, DcStateR);
-  Store(FiniteOrZero(input), DcPrevInputL, DcPrevInputR);
+  const TDcBlocker blocker =
+      BlockDc({TStereo{DcPrevInputL, DcPrevInputR}, TStereo{DcStateL, DcStateR}},
+              TStereo{Samples[0], Samples[1]});
+  Split(blocker.Input, DcPrevInputL, DcPrevInputR);
+  Split(blocker.Output, DcStateL, DcStateR);
+  const TStereo signal = blocker.Output;
 
   const double decay = DecayMultiplier * DecayStep;
   TStereo control;
@@ -82,11 +87,11 @@ void TTarnEffect::RunSample() {
   } else {
     control = signal;
     peaks = FollowPeaks({TStereo{PeakPosL, PeakPosR}, TStereo{PeakNegL, PeakNegR}}, control, decay);
-    Store(peaks.Positive, PeakPosL, PeakPosR);
-    Store(peaks.Negative, PeakNegL, PeakNegR);
+    Split(peaks.Positive, PeakPosL, PeakPosR);
+    Split(peaks.Negative, PeakNegL, PeakNegR);
   }
 
   const TStereo output = ApplyGain(signal, control, peaks);
-  Samples[0] = OutL = output[0];
-  Samples[1] = OutR = output[1];
+  Split(output, OutL, OutR);
+  Split(output, Samples[0], Samples[1]);
 }

@@ -19,6 +19,6 @@ void TTarnEffect::RunSerialize() {
   for (int32_t i = 0; i < kMaxLoopIterations && SerializeIndex <= kLastSavedSlider; ++i) {
     const auto number = static_cast<size_t>(TolerantTrunc(SerializeIndex) & kSliderNumberMask);
     Files[kStateStream].Transfer(SliderValues[number]);
-    SerializeIndex = SerializeIndex + 1.0;
+    SerializeIndex += 1.0;
   }
 }

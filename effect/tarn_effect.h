@@ -27,45 +27,44 @@ class TTarnEffect : public TTarn {
   void RunInit() override;
   void RunSerialize() override;
 
-  // The sections' variables. A host may run any section while audio runs on another thread, so all
-  // are shared values. Each is always finite, and 0 after Reset.
-  using TVariable = TShared<double>;
+  // The sections' variables, each always finite, and 0 after Reset. Those that the initialisation
+  // and slider sections touch are shared, since a host may run these while audio runs.
 
   // The drawing colour, each component from 0 to 1.
-  TVariable GfxRed, GfxGreen, GfxBlue, GfxAlpha;
+  TShared<double> GfxRed, GfxGreen, GfxBlue, GfxAlpha;
   // Non-zero asks the host to refresh its display.
-  TVariable UpdateDisplayFlag;
+  double UpdateDisplayFlag = 0.0;
 
   // What the host last said, and beside each the twin that the sections read.
-  TVariable SampleRate, HostSampleRate;
-  TVariable NumChannels, HostNumChannels;
-  TVariable BlockSize, HostBlockSize;
-  TVariable Tempo, HostTempo;
-  TVariable TimeSigNumerator, HostTimeSigNumerator;
-  TVariable TimeSigDenominator, HostTimeSigDenominator;
+  TShared<double> SampleRate, HostSampleRate;
+  TShared<double> NumChannels, HostNumChannels;
+  TShared<double> BlockSize, HostBlockSize;
+  TShared<double> Tempo, HostTempo;
+  TShared<double> TimeSigNumerator, HostTimeSigNumerator;
+  TShared<double> TimeSigDenominator, HostTimeSigDenominator;
 
-  TVariable GfxClearColor;  // red + green * 256 + blue * 65536; 0 for no background.
-  TVariable DecayStep;      // How far a peak falls in one frame, before the multiplier.
-  TVariable DcPrevInputL, DcPrevInputR;
-  TVariable DcStateL, DcStateR;
+  TShared<double> GfxClearColor;  // red + green * 256 + blue * 65536; 0 for no background.
+  TShared<double> DecayStep;      // How far a peak falls in one frame, before the multiplier.
+  TShared<double> DcPrevInputL, DcPrevInputR;
+  TShared<double> DcStateL, DcStateR;
 
-  TVariable LastDisplayCheck;  // Wall-clock seconds.
-  TVariable Latency, ReportedLatency;
-  TVariable PlayState;     // 1 if playing, plus 4 if recording.
-  TVariable PlayPosition;  // Quarter notes.
+  double LastDisplayCheck = 0.0;  // Wall-clock seconds.
+  double Latency = 0.0, ReportedLatency = 0.0;
+  double PlayState = 0.0;     // 1 if playing, plus 4 if recording.
+  double PlayPosition = 0.0;  // Quarter notes.
 
   // The sliders, as of the start of this block.
-  TVariable BiasRange, DecayMultiplier, StereoLink;
+  double BiasRange = 0.0, DecayMultiplier = 0.0, StereoLink = 0.0;
 
-  TVariable SerializeIndex;
+  double SerializeIndex = 0.0;
 
   // While the channels are linked, the left pair serves both and the right pair rests.
-  TVariable PeakPosL, PeakNegL, PeakPosR, PeakNegR;
-  TVariable OutL, OutR;
-  TVariable LinkControl;  // The sample that last steered the linked channels.
+  double PeakPosL = 0.0, PeakNegL = 0.0, PeakPosR = 0.0, PeakNegR = 0.0;
+  double OutL = 0.0, OutR = 0.0;
+  double LinkControl = 0.0;  // The sample that last steered the linked channels.
 
-  TVariable GfxWidth, GfxHeight;
-  TVariable MouseCapCopy, MouseXCopy, MouseYCopy;
+  double GfxWidth = 0.0, GfxHeight = 0.0;
+  double MouseCapCopy = 0.0, MouseXCopy = 0.0, MouseYCopy = 0.0;
 
  private:
   // The sources were guarded when they were stored, so the copies need no guard.

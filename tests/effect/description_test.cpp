@@ -31,15 +31,17 @@ TEST(Description, ReachesTheHost) {
 TEST(Opening, ZeroesEveryVariableAndKeepsTheSliders) {
   CFakeHost host;
   TTarnEffect& effect = host.Effect();
-  const std::span variables(&effect.GfxRed, &effect.MouseYCopy + 1);
-  ASSERT_EQ(variables.size(), 44u);
-  std::ranges::fill(variables, 3.0);
+  // By their bytes, so that a variable which Reset forgets cannot be forgotten here too.
+  const std::span variables(reinterpret_cast<char*>(&effect.GfxRed),
+                            reinterpret_cast<char*>(&effect.MouseYCopy + 1));
+  ASSERT_EQ(variables.size(), 44 * sizeof(double));
+  std::ranges::fill(variables, 0x40);
   effect.Literals[10001] = "left over";
   host.Set(1, 1.0f);
 
   host.Dispatch(kOpen);
 
-  EXPECT_THAT(std::vector<double>(variables.begin(), variables.end()), testing::Each(0.0));
+  EXPECT_EQ(std::ranges::count(variables, 0), std::ssize(variables));
   using testing::ElementsAre, testing::Pair;
   EXPECT_THAT(effect.Literals, ElementsAre(Pair(10000, "Courier New")));
   EXPECT_THAT(effect.FileNames, ElementsAre(Pair(0, "FRONDAVEL-triangle_logo_2012.PNG")));
