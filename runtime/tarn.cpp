@@ -1,6 +1,7 @@
 #include "runtime/tarn.h"
 
 #include "platform/os/clock.h"
+#include "spectral/fft_tables.h"
 
 namespace {
 
@@ -12,7 +13,10 @@ int32_t MillisecondsSince(int32_t ticks) {
 
 }  // namespace
 
-TTarn::TTarn() { TTarn::Reset(); }
+TTarn::TTarn() {
+  EnsureFftTables();
+  TTarn::Reset();
+}
 
 void TTarn::Reset() {
   Memory.clear();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/clock.h"
+#include "spectral/fft_tables.h"
 #include "tests/support/numbers.h"
 #include "tests/support/probe_effect.h"
 
@@ -14,6 +15,11 @@ int32_t Now = 0;
 
 // The linker takes this in place of the platform's.
 int32_t MillisecondClock() { return Now; }
+
+TEST(Tarn, ComesWithTheFftTablesBuilt) {
+  const TTarn effect;
+  EXPECT_EQ(FftPermutationIndex(8, 1), 6);
+}
 
 TEST(Tarn, ResetEmptiesOnlyMemoryAndLiterals) {
   TTarn effect;
