@@ -3,6 +3,7 @@
 #include "bridge/audio_callbacks.h"
 #include "bridge/effect_callbacks.h"
 #include "bridge/parameter_callbacks.h"
+#include "editor/editor_callbacks.h"
 
 void FillVeSTCallbacks(TVeSTCallbacks* table) {
   *table = {};
@@ -11,6 +12,7 @@ void FillVeSTCallbacks(TVeSTCallbacks* table) {
   table->OnOpen = BridgeOnOpen;
   table->OnSuspend = BridgeOnSuspend;
   table->OnResume = BridgeOnResume;
+  table->OnEditorIdle = BridgeOnEditorIdle;
   table->OnClose = BridgeOnClose;
   table->GetVendorVersion = BridgeGetVendorVersion;
   table->GetVendorString = BridgeGetVendorString;

@@ -20,7 +20,10 @@ CVeST::CVeST(TTarn* effect, const TVeSTCallbacks& table, audioMasterCallback hos
              int32_t numPrograms, int32_t numParams)
     : AudioEffectX(host, numPrograms, numParams), Effect(effect), Callbacks(table) {}
 
-CVeST::~CVeST() { Call(Callbacks.OnDestroy); }
+CVeST::~CVeST() {
+  FontCache.clear();
+  Call(Callbacks.OnDestroy);
+}
 
 void CVeST::open() { Call(Callbacks.OnOpen); }
 

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "bridge/callback_table.h"
+#include "platform/kit/font_desc.h"
 #include "platform/vst/audio_effect_x.h"
 
+class CDrawContext;
 class TTarn;
 
 inline constexpr int32_t kMidiRingSize = 1000;
@@ -57,9 +60,11 @@ class CVeST : public AudioEffectX {
   void QueueMidi(const TVeSTMidiEvent& event);
   std::optional<TVeSTMidiEvent> TakeMidi();
 
-  TTarn* const Effect;  // Owned, and deleted through OnDestroy.
+  TTarn* const Effect;                  // Owned, and deleted through OnDestroy.
+  CDrawContext* DrawContext = nullptr;  // Set only while the editor's view draws.
   std::atomic<int32_t> MidiWriteIndex = 0;
   std::atomic<int32_t> MidiReadIndex = 0;  // Equal to the write index while no event waits.
+  std::vector<TCounted<CFontDesc>> FontCache;
   std::array<TVeSTMidiEvent, kMidiRingSize> MidiRing{};
   const TVeSTCallbacks Callbacks;
 };

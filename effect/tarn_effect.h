@@ -25,6 +25,7 @@ class TTarnEffect : public TTarn {
   void RunSample() override;
   void Reset() override;
   void RunInit() override;
+  void RunGraphics() override;
   void RunSerialize() override;
 
   // The sections' variables, each always finite, and 0 after Reset. Those that the initialisation
@@ -82,4 +83,11 @@ class TTarnEffect : public TTarn {
   void ReportLatency();
   void FollowTransport();
   void ReadSliders();
+
+  // The steps of RunGraphics.
+  void DrawBackground();
+  void SelectFont();
+  void DrawLogo();
+  // Tries once to load a slot that has a file name: from the resource of its number, else the file.
+  const TTarnImage& EnsureImage(int32_t index);
 };

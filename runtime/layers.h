@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/bitmap_services.h"
 #include "platform/os/shared.h"
 #include "runtime/file_record.h"
 #include "runtime/memory.h"
@@ -91,6 +93,7 @@ class CTarnFonts : public CTarnFiles {
 };
 
 struct TTarnImage {
+  std::unique_ptr<TVeSTBitmap, TFreeBitmap> Bitmap;
   double Width = 0.0;
   double Height = 0.0;
 };

@@ -1,5 +1,6 @@
 #include "runtime/tarn.h"
 
+#include "editor/editor_services.h"
 #include "platform/os/clock.h"
 #include "spectral/fft_tables.h"
 
@@ -37,6 +38,7 @@ int32_t TTarn::InitOnce() {
 void TTarn::IdleRefresh() {
   const double rate = GfxRate;
   if (rate > 0.0 && MillisecondsSince(LastRedrawTicks) > 1000.0 / rate) {
+    VeST_Redraw(VeST);
     LastRedrawTicks = MillisecondClock();
   }
 }

@@ -1,0 +1,5 @@
+#include "platform/kit/base_object.h"
+
+void CBaseObject::forget() {
+  if (--references_ == 0) delete this;
+}

@@ -1,0 +1,5 @@
+#include "tests/support/parent_window.h"
+
+CParentWindow::CParentWindow(int /*left*/) : Handle(this) {}
+
+CParentWindow::~CParentWindow() = default;
