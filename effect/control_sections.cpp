@@ -1,11 +1,10 @@
 // The sections that prepare what the levelling works with.
 
-#include <sys/time.h>
-
 #include <cmath>
 
 #include "bridge/host_services.h"
 #include "effect/tarn_effect.h"
+#include "platform/os/wall_clock.h"
 #include "runtime/numbers.h"
 
 namespace {
@@ -15,12 +14,6 @@ constexpr double kDecayPerSecond = 0.05;  // Of full scale, before the multiplie
 constexpr double kSecondsBetweenDisplayChecks = 0.25;
 constexpr double kPlaying = 1.0;
 constexpr double kRecording = 4.0;
-
-double WallClockSeconds() {
-  timeval now{};
-  gettimeofday(&now, nullptr);
-  return static_cast<double>(now.tv_usec) * 1e-6 + static_cast<double>(now.tv_sec);
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "effect/tarn_effect.h"
+#include "platform/os/wall_clock.h"
 
 TTarnEffect::TTarnEffect() {
   EffectName = "FRONDAVEL_Varlo_(20160214-demo)";
@@ -13,6 +14,9 @@ TTarnEffect::TTarnEffect() {
   AddSlider(kTempoBiasSlider, 0, -1, 1, 0.01, "Tempo Bias / slower <-> faster", "", "");
   AddSlider(kBiasRangeSlider, 5, 1, 9, 1, "Bias Range / smaller <-> larger", "", "");
   AddSlider(kStereoLinkSlider, 0, 0, 1, 1, "Stereo Link / OFF <-> ON", "", "");
+
+  // The first reading can block, so it must not be left to the audio thread.
+  WallClockSeconds();
 }
 
 void TTarnEffect::Reset() {

@@ -25,7 +25,7 @@ need_packages() {
 
   ((EUID == 0)) || as_root=(sudo)
   echo "Installing Debian packages${as_root:+ through sudo}: ${missing[*]}"
-  quietly "${as_root[@]}" apt-get update
+  "${as_root[@]}" apt-get update -qq || true # One unreachable source need not stop us.
   quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends "${missing[@]}"
 }

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # run_test.sh RUN_SCRIPT
-set -euo pipefail
+set -Eeuo pipefail
 trap 'echo "failed at line $LINENO: $BASH_COMMAND"' ERR
-set -E
 
 run=$1
 scratch=$(mktemp -d)
@@ -21,8 +20,9 @@ refuses() {
 }
 
 # A quiet mono tone comes out in stereo, as long as it was, and peaking at half of full scale.
-sox --rate 48000 --null 'quiet take.wav' synth 1 sine 440 vol 0.1
-"$run" 'quiet take.wav' -out.flac
+sox --rate 48000 --null 'quiet take[1].wav' synth 1 sine 440 vol 0.1
+echo 'not this one' >'quiet take1.wav'
+"$run" 'quiet take[1].wav' -out.flac
 [[ "$(soxi -c ./-out.flac) $(soxi -r ./-out.flac) $(soxi -s ./-out.flac)" == '2 48000 48000' ]]
 [[ $(sox ./-out.flac --null stats 2>&1) =~ 'Pk lev dB'\ +-6.02 ]]
 
@@ -30,11 +30,11 @@ echo 'not audio' >garbage.wav
 echo 'precious' | tee out.wav >out.unknown
 refuses missing.wav out.wav 'cannot read'
 refuses garbage.wav out.wav 'cannot read'
-refuses 'quiet take.wav' out.unknown 'cannot write'
-refuses 'quiet take.wav' nowhere/out.wav 'cannot write'
+refuses 'quiet take[1].wav' out.unknown 'cannot write'
+refuses 'quiet take[1].wav' nowhere/out.wav 'cannot write'
 
 # A stand-in for Wine hands the host a file that is no library.
 printf '#!/usr/bin/env bash\nexec %q "${@/Varlo.dll/CMakeCache.txt}"\n' "$(command -v wine)" \
   >"$scratch/bin/wine"
 chmod +x "$scratch/bin/wine"
-PATH="$scratch/bin:$PATH" refuses 'quiet take.wav' out.wav 'cannot load the plug-in'
+PATH="$scratch/bin:$PATH" refuses 'quiet take[1].wav' out.wav 'cannot load the plug-in'
