@@ -25,22 +25,22 @@ void BridgeOnClose(CVeST* wrapper) { VeST_GetEffect(wrapper)->Close(); }
 int32_t BridgeGetVendorVersion(CVeST* wrapper) { return VeST_GetEffect(wrapper)->VendorVersion; }
 
 bool BridgeGetVendorString(CVeST* wrapper, char* text) {
-  CopyToHost(VeST_GetEffect(wrapper)->VendorString.c_str(), text, kVendorStringBytes);
+  CopyToHost(VeST_GetEffect(wrapper)->VendorString.c_str(), text, kVstMaxVendorStrLen);
   return true;
 }
 
 bool BridgeGetProductString(CVeST* wrapper, char* text) {
-  CopyToHost(VeST_GetEffect(wrapper)->ProductString.c_str(), text, kProductStringBytes);
+  CopyToHost(VeST_GetEffect(wrapper)->ProductString.c_str(), text, kVstMaxProductStrLen);
   return true;
 }
 
 bool BridgeGetEffectName(CVeST* wrapper, char* name) {
-  CopyToHost(VeST_GetEffect(wrapper)->EffectName.c_str(), name, kEffectNameBytes);
+  CopyToHost(VeST_GetEffect(wrapper)->EffectName.c_str(), name, kVstMaxEffectNameLen);
   return true;
 }
 
 void BridgeGetProgramName(CVeST* wrapper, char* name) {
-  CopyToHost(VeST_GetEffect(wrapper)->ProgramName.c_str(), name, kProgramNameBytes);
+  CopyToHost(VeST_GetEffect(wrapper)->ProgramName.c_str(), name, kVstMaxProgNameLen);
 }
 
 void BridgeSetProgramName(CVeST* wrapper, const char* name) {

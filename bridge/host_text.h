@@ -5,10 +5,10 @@
 
 // A host passes no size with a text buffer. These are the sizes, terminator included, that hosts
 // can be trusted to provide.
-inline constexpr size_t kEffectNameBytes = 32;
-inline constexpr size_t kVendorStringBytes = 64;
-inline constexpr size_t kProductStringBytes = 64;
-inline constexpr size_t kProgramNameBytes = 24;  // Hosts have crashed on more.
+inline constexpr size_t kVstMaxEffectNameLen = 32;
+inline constexpr size_t kVstMaxVendorStrLen = 64;
+inline constexpr size_t kVstMaxProductStrLen = 64;
+inline constexpr size_t kVstMaxProgNameLen = 24;  // Hosts have crashed on more.
 // Nominally 8, but hosts allow more, and the names are all the interface that this plug-in has.
 inline constexpr size_t kParameterNameBytes = 32;
 inline constexpr size_t kParameterLabelBytes = 24;

@@ -1,5 +1,7 @@
 #include "editor/bitmap_services.h"
 
+#include <utility>
+
 #include "editor/service_rules.h"
 #include "platform/kit/bitmap.h"
 
@@ -22,12 +24,12 @@ bool WhileDrawingBitmap(TVeSTBitmap* handle, CVeST* wrapper, Action action) {
 }
 
 // Releases the old bitmap before the new one is looked for.
-template <class Source>
-int32_t Load(TVeSTBitmap* handle, Source source) {
+template <class MakeBitmap>
+int32_t Load(TVeSTBitmap* handle, MakeBitmap makeBitmap) {
   if (!handle) return 0;
   handle->Bitmap.reset();
-  const auto loaded = TCounted<CBitmap>::make(source());
-  if (loaded->getWidth() <= 0.0 || loaded->getHeight() <= 0.0) return 0;
+  const TCounted<CBitmap> loaded = makeBitmap();
+  if (!loaded || loaded->getWidth() <= 0.0 || loaded->getHeight() <= 0.0) return 0;
   handle->Bitmap = loaded;
   return 1;
 }
@@ -43,15 +45,18 @@ int32_t VeST_FreeBitmap(TVeSTBitmap* bitmap) {
 }
 
 int32_t VeST_LoadBitmapFile(TVeSTBitmap* bitmap, const char* path) {
-  return Load(bitmap, [&] { return DecodeFile(path); });
+  return Load(bitmap, [&] {
+    CImage image = DecodeFile(path);
+    return image.pixels.empty() ? TCounted<CBitmap>() : TCounted<CBitmap>::make(std::move(image));
+  });
 }
 
 int32_t VeST_LoadBitmapResourceName(TVeSTBitmap* bitmap, const char* name) {
-  return Load(bitmap, [&] { return CResourceDescription(name); });
+  return Load(bitmap, [&] { return TCounted<CBitmap>::make(name); });
 }
 
 int32_t VeST_LoadBitmapResourceId(TVeSTBitmap* bitmap, int32_t id) {
-  return Load(bitmap, [&] { return CResourceDescription(static_cast<uint16_t>(id)); });
+  return Load(bitmap, [&] { return TCounted<CBitmap>::make(static_cast<uint16_t>(id)); });
 }
 
 double VeST_GetBitmapWidth(TVeSTBitmap* bitmap) {
