@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <latch>
 #include <map>
 #include <random>
 #include <thread>
@@ -14,6 +13,7 @@
 #include "tests/support/fake_host.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/numbers.h"
+#include "tests/support/start_line.h"
 
 namespace {
 
@@ -140,11 +140,11 @@ TStereoClip<float> Ramp() {
 
 // One thread processes and takes the events, as an effect would; another does all else meanwhile.
 void ProcessWhileBeingControlled(CFakeHost& host) {
-  std::latch bothRunning(2);
+  CStartLine bothRunning(2);
   // Relaxed, so that the test itself orders nothing between the two.
   TShared<bool> done = false;
   std::jthread audio([&] {
-    bothRunning.arrive_and_wait();
+    bothRunning.Arrive();
     int32_t lastEvent = -1;
     do {
       ASSERT_LE(std::abs(host.Process(Ramp())[0].back()), 0.5f);
@@ -157,7 +157,7 @@ void ProcessWhileBeingControlled(CFakeHost& host) {
     } while (!done);
   });
 
-  bothRunning.arrive_and_wait();
+  bothRunning.Arrive();
   for (int32_t i = 0; i < 3000; ++i) {
     host.Set(i % 3, static_cast<float>(i % 5) / 4);
     host.Get(i % 3);
@@ -178,11 +178,11 @@ TEST(RoughHost, MakesAHundredThousandCallsInAnyOrder) {
 
 TEST(RoughHost, CreatesAndControlsInstancesOnManyThreads) {
   InFreshProcess([] {
-    std::latch start(4);
+    CStartLine start(4);
     std::vector<std::jthread> threads;
     for (int i = 0; i < 4; ++i) {
       threads.emplace_back([&] {
-        start.arrive_and_wait();
+        start.Arrive();
         CFakeHost host;
         host.Time = VstTimeInfo{};
         host.Start();

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <latch>
 #include <numeric>
 #include <thread>
 
@@ -10,6 +9,7 @@
 #include "spectral/fft_tables.h"
 #include "tests/spectral/defining_sums.h"
 #include "tests/support/fresh_process.h"
+#include "tests/support/start_line.h"
 
 using testing::ElementsAre;
 
@@ -125,11 +125,11 @@ TEST_F(Fft, HasItsCycleLeadersAndConstants) {
 TEST(FftTables, AreWholeForEveryCallerThatRacesToBuildThem) {
   InFreshProcess([] {
     std::array<int32_t, 8> lastLeaders{};
-    std::latch start(lastLeaders.size());
+    CStartLine start(lastLeaders.size());
     std::vector<std::jthread> threads;
     for (int32_t& seen : lastLeaders) {
       threads.emplace_back([&] {
-        start.arrive_and_wait();
+        start.Arrive();
         EnsureFftTables();
         seen = FftCycleLeaders[15][17];
       });
