@@ -4,6 +4,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# Wine takes its code page, and the encoding of file names, from the locale.
+export LC_ALL=C.UTF-8
 export WINEPREFIX="$root/build/wine"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # A new prefix must ask for no download, and add nothing to the user's menus.

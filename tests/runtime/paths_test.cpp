@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <fstream>
 
 #include "runtime/text.h"
 
@@ -41,8 +41,8 @@ TEST(Paths, GainOrLoseOneDelimiter) {
 
 TEST(Paths, AreRelativeToTheModulesFolder) {
   const std::string folder = ModuleFolder();
-  EXPECT_TRUE(std::filesystem::exists(folder + "runtime_tests") ||
-              std::filesystem::exists(folder + "runtime_tests.exe"));
+  EXPECT_TRUE(std::ifstream(folder + "runtime_tests") ||
+              std::ifstream(folder + "runtime_tests.exe"));
   EXPECT_EQ(ModuleRelativePath("a"), folder + "a");
   EXPECT_EQ(ModuleRelativePath("/a"), folder + "a");
   EXPECT_EQ(ModuleRelativePath("\\/a"), folder + "/a");

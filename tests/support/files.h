@@ -1,9 +1,12 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 inline std::string ReadFile(const std::filesystem::path& path) {
@@ -20,9 +23,11 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
 // Under Wine the temporary folder is on drive C:, which keeps the debug log off the machine's root.
 class CScratchFolder {
  public:
+  // The parent is named in the system's code page, which chdir knows and std::filesystem does not.
   explicit CScratchFolder(
-      const std::filesystem::path& parent = std::filesystem::temp_directory_path())
-      : Path(parent / Name) {
+      const std::string& parent = std::filesystem::temp_directory_path().string()) {
+    if (chdir(parent.c_str()) != 0) throw std::runtime_error("cannot enter " + parent);
+    Path = std::filesystem::current_path() / Name;
     std::filesystem::create_directory(Path);
     std::filesystem::current_path(Path);
   }
@@ -33,7 +38,7 @@ class CScratchFolder {
   }
 
   const std::string Name = "scratch" + std::to_string(std::random_device()());
-  const std::filesystem::path Path;
+  std::filesystem::path Path;
 
  private:
   const std::filesystem::path Previous = std::filesystem::current_path();
