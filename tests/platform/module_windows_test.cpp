@@ -20,8 +20,7 @@ TEST(Module, MayHaveAVeryLongPath) {
   ASSERT_TRUE(CreateDirectoryW(std::filesystem::path(folder).c_str(), nullptr));
   ASSERT_TRUE(CopyFileW(std::filesystem::path(VARLO_LIBRARY).c_str(), file.c_str(), true));
 
-  EXPECT_THAT(ModuleFileName(CLibrary(file.string()).Handle),
-              testing::EndsWith(file.string().substr(4)));
+  EXPECT_THAT(ModuleFileName(CLibrary(file).Handle), testing::EndsWith(file.string().substr(4)));
 
   // The standard library cannot reach this far to tidy up.
   DeleteFileW(file.c_str());

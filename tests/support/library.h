@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 
 #include "platform/vst/abi.h"
 
@@ -10,11 +10,11 @@ using TEntryPoint = AEffect* (*)(audioMasterCallback host);
 class CLibrary {
  public:
   // Throws when it will not load.
-  explicit CLibrary(const std::string& path = VARLO_LIBRARY);
+  explicit CLibrary(const std::filesystem::path& path = VARLO_LIBRARY);
   CLibrary(const CLibrary&) = delete;
   ~CLibrary();
 
-  static bool IsLoaded(const std::string& path = VARLO_LIBRARY);
+  static bool IsLoaded(const std::filesystem::path& path = VARLO_LIBRARY);
 
   // Null when the library has no such export.
   TEntryPoint Entry(const char* name = "VSTPluginMain") const;

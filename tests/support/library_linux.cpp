@@ -4,13 +4,13 @@
 
 #include <stdexcept>
 
-CLibrary::CLibrary(const std::string& path) : Handle(dlopen(path.c_str(), RTLD_NOW)) {
+CLibrary::CLibrary(const std::filesystem::path& path) : Handle(dlopen(path.c_str(), RTLD_NOW)) {
   if (!Handle) throw std::runtime_error(dlerror());
 }
 
 CLibrary::~CLibrary() { dlclose(Handle); }
 
-bool CLibrary::IsLoaded(const std::string& path) {
+bool CLibrary::IsLoaded(const std::filesystem::path& path) {
   void* const handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
   if (handle) dlclose(handle);
   return handle != nullptr;

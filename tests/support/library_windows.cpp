@@ -2,19 +2,16 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <stdexcept>
 
-// The build's paths are UTF-8, which a std::filesystem::path widens rightly.
-CLibrary::CLibrary(const std::string& path)
-    : Handle(LoadLibraryW(std::filesystem::path(path).c_str())) {
-  if (!Handle) throw std::runtime_error("cannot load " + path);
+CLibrary::CLibrary(const std::filesystem::path& path) : Handle(LoadLibraryW(path.c_str())) {
+  if (!Handle) throw std::runtime_error("cannot load " + path.string());
 }
 
 CLibrary::~CLibrary() { FreeLibrary(static_cast<HMODULE>(Handle)); }
 
-bool CLibrary::IsLoaded(const std::string& path) {
-  return GetModuleHandleW(std::filesystem::path(path).filename().c_str()) != nullptr;
+bool CLibrary::IsLoaded(const std::filesystem::path& path) {
+  return GetModuleHandleW(path.filename().c_str()) != nullptr;
 }
 
 TEntryPoint CLibrary::Entry(const char* name) const {
